@@ -1,0 +1,66 @@
+// spool2rec: BARR spool, fixed-133, Burroughs, ANSI carriage-control and
+// plain-text print data to length-prefixed records.
+#ifndef TRANSFORM_SPOOL2REC_SPOOL2REC_H_
+#define TRANSFORM_SPOOL2REC_SPOOL2REC_H_
+
+#include <cstdint>
+
+#include "prst/context.h"
+#include "prst/generators.h"
+#include "prst/line_end.h"
+
+namespace spool2rec {
+
+using prst::FilterContext;
+
+// This program's set of record generators: message texts go out unchanged.
+using prst::VFGenerateCC;
+using prst::plain::VFGeneratePrintError;
+using prst::plain::VFGenerateRecord;
+using prst::plain::VFGenerateRSTACK;
+using prst::GetRecordDelimeter;
+
+// The line parsers' buffer: length (2), control byte (1), up to 1020 data.
+constexpr int kRecordBufferSize = 1024;
+constexpr int kFirstDataByte = 3;
+
+// The control byte of a BARR spool or fixed-133 record: the EBCDIC codes of
+// '+' and '1' become write-no-space and skip-to-channel-1.
+inline int ConvertControlByte(int b) {
+  if (b == 0x4E) return prst::WriteNoSpace;
+  if (b == 0xF1) return prst::WriteSkipCh1;
+  return b;
+}
+
+// ---- program-wide state; PrstMain sets it to these values at each start.
+extern int lengthSize;             // BARR spool field width, 1 or 2
+extern char ANSICC;                // control character of the ANSI line
+extern char institutionNumber[5];  // from the last "#QTLN1" line
+
+// ---- driver (driver.cc)
+int PrstMain(FilterContext* ctx);
+int IsASCIIDigit(int c);
+
+// ---- line-end reader (plain_text.cc): 1 for CR, FF, LF and end of input.
+int PrstParseSep(FilterContext* ctx, int* chVal);
+
+// ---- the five parsers, one file each
+int ParseASCIICRLF(FilterContext* ctx);  // plain_text.cc
+int ParseANSICC(FilterContext* ctx);     // ansi.cc
+int ParseBurroughs(FilterContext* ctx);  // burroughs.cc
+int ParseFixed133(FilterContext* ctx);   // fixed133.cc
+int ParseBARRSpool(FilterContext* ctx);  // barr_spool.cc
+
+// ---- Burroughs (burroughs.cc, burroughs_writer.cc)
+int CalculateBurroughsCC(FilterContext* ctx, int position, char* buffer, int cc);
+int IntValue(int c);
+int OutputBurroughsBuffer(FilterContext* ctx, int position, char* buffer, int cc);
+
+// ---- BARR spool record readers (barr_spool.cc)
+int VFMetaGetRecordLength(FilterContext* ctx, int* recordLength);
+int VFMetaProcessRecord(FilterContext* ctx, int* recordLength);
+int VFMetaGetBlockLength(FilterContext* ctx, int* blockLength);
+
+}  // namespace spool2rec
+
+#endif  // TRANSFORM_SPOOL2REC_SPOOL2REC_H_
