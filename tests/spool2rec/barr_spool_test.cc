@@ -82,3 +82,22 @@ TEST(BarrSpool, FieldWidthStartsAtOneInEveryRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A read error inside a record reads as its end: the reader reports the
+// premature end as always, and the frame then names the read error and
+// gives status 1, so the cut record never passes as a complete run.
+TEST(BarrSpool, ReadErrorInsideARecord) {
+  testing_support::MemoryOptions options;
+  options.readErrorAt = 7;
+  auto r = testing_support::RunInMemory(
+      spool2rec::PrstMain, Bytes("76 00 00 00 05 4E 41 42 43 44 00"), options);
+  EXPECT_EQ(Hex(r.out), "00 05 01 41");
+  EXPECT_EQ(r.err, std::string(prst::kMsgPrematureEof) + prst::kMsgProcessRecordEof +
+                       prst::kMsgProcessRecordSupport +
+                       "Read error on standard input: Input/output error\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+}  // namespace
