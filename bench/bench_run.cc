@@ -31,15 +31,11 @@
 #include "inputs.h"
 #include "launch.h"
 #include "record_check.h"
+#include "table.h"
 
 namespace bench {
 namespace {
 
-constexpr unsigned kSmallMiB = 16;
-// Targets: time against tr, peak memory, the same at both sizes.
-constexpr double kTargetRatio = 1.25;
-constexpr long kTargetRssKiB = 4 * 1024;
-constexpr long kRssSlackKiB = 128;
 // Bump when a generator changes, so that kept inputs are made anew.
 constexpr int kInputVersion = 1;
 
@@ -61,17 +57,6 @@ struct Input {
 struct Generated {
   Expected expected;
   uint64_t bytes = 0;
-};
-
-struct Row {
-  const InputKind* kind = nullptr;
-  std::string problem;  // empty: converted as expected
-  bool skipped = false;
-  double mib = 0;
-  double seconds = 0;
-  double trSeconds = 0;
-  long rssSmallKiB = 0;
-  long rssFullKiB = 0;
 };
 
 [[noreturn]] void Usage() {
@@ -351,52 +336,6 @@ Row MeasureKind(const InputKind& kind, const Options& options) {
   return row;
 }
 
-std::string Memory(long kib) {
-  char text[32];
-  if (kib < 1024) {
-    std::snprintf(text, sizeof text, "%ld KiB", kib);
-  } else {
-    std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(kib) / 1024.0);
-  }
-  return text;
-}
-
-std::string CpuName() {
-  std::ifstream cpuinfo("/proc/cpuinfo");
-  for (std::string line; std::getline(cpuinfo, line);) {
-    if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
-  }
-  return "unknown CPU";
-}
-
-void PrintTable(const std::vector<Row>& rows, const Options& options) {
-  std::printf("Inputs of %u MiB (memory also at %u MiB), best of %u runs, %s, %ld CPUs.\n\n",
-              options.sizeMiB, std::min(kSmallMiB, options.sizeMiB), options.runs,
-              CpuName().c_str(), ::sysconf(_SC_NPROCESSORS_ONLN));
-  std::printf("| input kind | program | MiB/s | tr MiB/s | time / tr | peak RSS %u MiB"
-              " | peak RSS %u MiB | target |\n",
-              std::min(kSmallMiB, options.sizeMiB), options.sizeMiB);
-  std::printf("|---|---|---:|---:|---:|---:|---:|---|\n");
-  for (const Row& row : rows) {
-    if (!row.problem.empty()) {
-      std::printf("| %s | %s | | | | | | %s%s |\n", row.kind->name, row.kind->program,
-                  row.skipped ? "" : "FAILED: ", row.problem.c_str());
-      continue;
-    }
-    double ratio = row.seconds / row.trSeconds;
-    std::string missed;
-    if (ratio > kTargetRatio) missed += " time";
-    if (std::max(row.rssSmallKiB, row.rssFullKiB) > kTargetRssKiB) missed += " memory";
-    if (row.rssFullKiB > row.rssSmallKiB + kRssSlackKiB) missed += " memory-grows";
-    std::printf("| %s | %s | %.0f | %.0f | %.2f | %s | %s | %s |\n", row.kind->name,
-                row.kind->program, row.mib / row.seconds, row.mib / row.trSeconds, ratio,
-                Memory(row.rssSmallKiB).c_str(), Memory(row.rssFullKiB).c_str(),
-                missed.empty() ? "met" : ("missed:" + missed).c_str());
-  }
-  std::printf("\nTarget: time / tr at most %.2f, peak RSS at most %s and the same at "
-              "both sizes.\n", kTargetRatio, Memory(kTargetRssKiB).c_str());
-}
-
 }  // namespace
 }  // namespace bench
 
@@ -415,6 +354,6 @@ int main(int argc, char** argv) {
     failed = failed || (!rows.back().skipped && !rows.back().problem.empty());
   }
   if (!options.keep) ::rmdir(options.workDir.c_str());
-  PrintTable(rows, options);
+  PrintTable(rows, options.sizeMiB, options.runs);
   return failed ? 1 : 0;
 }
