@@ -1,5 +1,6 @@
 #include "prst/stream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -41,8 +42,8 @@ InStream::InStream(ByteSource* source, size_t capacity)
       pos_(data_),
       end_(data_) {}
 
-int InStream::Refill() {
-  if (eof_) return -1;
+bool InStream::Fill() {
+  if (eof_) return false;
   int err = 0;
   long n = source_->Read(data_, capacity_, &err);
   if (n <= 0) {
@@ -52,11 +53,53 @@ int InStream::Refill() {
     }
     eof_ = true;
     pos_ = end_ = data_;
-    return -1;
+    return false;
   }
   pos_ = data_;
   end_ = data_ + n;
-  return *pos_++;
+  return true;
+}
+
+int InStream::Refill() { return Fill() ? *pos_++ : -1; }
+
+size_t InStream::ReadRun(const StopBytes& stops, uint8_t* dst, size_t max) {
+  size_t done = 0;
+  while (done < max) {
+    if (pos_ == end_ && !Fill()) break;
+    size_t want = max - done;
+    const uint8_t* limit = static_cast<size_t>(end_ - pos_) < want ? end_ : pos_ + want;
+    const uint8_t* stop = stops.Find(pos_, limit);
+    size_t n = static_cast<size_t>(stop - pos_);
+    std::memcpy(dst + done, pos_, n);
+    pos_ += n;
+    done += n;
+    if (stop != limit) break;  // a stop byte is next
+  }
+  return done;
+}
+
+size_t InStream::Read(uint8_t* dst, size_t n) {
+  size_t done = 0;
+  while (done < n) {
+    if (pos_ == end_ && !Fill()) break;
+    size_t chunk = std::min(static_cast<size_t>(end_ - pos_), n - done);
+    std::memcpy(dst + done, pos_, chunk);
+    pos_ += chunk;
+    done += chunk;
+  }
+  return done;
+}
+
+size_t InStream::CopyTo(OutStream* out, size_t n) {
+  size_t done = 0;
+  while (done < n) {
+    if (pos_ == end_ && !Fill()) break;
+    size_t chunk = std::min(static_cast<size_t>(end_ - pos_), n - done);
+    out->Write(pos_, chunk);
+    pos_ += chunk;
+    done += chunk;
+  }
+  return done;
 }
 
 void InStream::Unget(int c) {

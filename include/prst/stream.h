@@ -13,7 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "prst/byte_scan.h"
+
 namespace prst {
+
+class OutStream;
 
 // ---------------------------------------------------------------- input
 
@@ -78,6 +82,21 @@ class InStream {
   // Gives c back, so that it is the next byte read. -1 gives back nothing.
   void Unget(int c);
 
+  // Block reads for the hot loops. Each reads exactly what the same number
+  // of Get() calls would, bytes given back included, and ends in the same
+  // state; only the copying is done a block at a time.
+
+  // Copies bytes to dst until the next byte is one of stops (not consumed),
+  // max bytes are copied, or the input ends. Returns the number copied.
+  size_t ReadRun(const StopBytes& stops, uint8_t* dst, size_t max);
+
+  // Copies up to n bytes to dst; fewer only at end of input.
+  size_t Read(uint8_t* dst, size_t n);
+
+  // Copies up to n bytes straight to out, through its tested Write(); fewer
+  // only at end of input. A failed write throws WriteFailure.
+  size_t CopyTo(OutStream* out, size_t n);
+
   // A read has yielded end of input (also after a read error).
   bool eof() const { return eof_; }
   // A read has failed; errorNumber() tells why.
@@ -86,6 +105,7 @@ class InStream {
 
  private:
   int Refill();
+  bool Fill();  // reads the next block when the buffer is empty; false at end
 
   ByteSource* source_;
   std::unique_ptr<uint8_t[]> storage_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "delim2rec.h"
+#include "prst/byte_scan.h"
 #include "prst/messages.h"
 #include "prst/stream.h"
 
@@ -22,22 +23,28 @@ int PrstParseSep(FilterContext* ctx, int* chVal) {
   }
 }
 
+namespace {
+constexpr prst::StopBytes kSeparators{prst::kCR, prst::kNUL, prst::kFF, prst::kLF};
+}  // namespace
+
 int PrstParse(FilterContext* ctx) {
   uint8_t buffer[kRecordBufferSize];
   uint16_t bufferIndex = kFirstDataByte;  // every pass starts a fresh record
   int chVal = 0;
   int cc = 0;  // chosen by the line end; these records carry no control byte
   while (chVal != prst::kEndOfInput) {
-    if (PrstParseSep(ctx, &chVal) == 0) {
-      buffer[bufferIndex++] = static_cast<uint8_t>(chVal);
-      if (bufferIndex == kRecordBufferSize) {
-        // The 1021st data byte: the record is lost, and the next pass goes
-        // on with the byte after it.
-        prst::ReportText(prst::kMsgBufferExceeded);
-        return -1;
-      }
-      continue;
+    // Data bytes go in runs, up to the next separator; a run also stops at
+    // the 1021st data byte.
+    bufferIndex = static_cast<uint16_t>(
+        bufferIndex + ctx->input->ReadRun(kSeparators, buffer + bufferIndex,
+                                          kRecordBufferSize - bufferIndex));
+    if (bufferIndex == kRecordBufferSize) {
+      // The record is lost, and the next pass goes on with the byte after
+      // its 1021st.
+      prst::ReportText(prst::kMsgBufferExceeded);
+      return -1;
     }
+    PrstParseSep(ctx, &chVal);  // a separator, or end of input
     // A record that the input ends before its delimiter is dropped.
     if (chVal == prst::kEndOfInput) break;
     // A NUL that is not followed by 0x15 ends nothing: the record goes on.

@@ -81,18 +81,13 @@ int VFMetaProcessRecord(FilterContext* ctx, int* recordLength) {
   // by the end of input stays shorter than its field says.
   out->Put(static_cast<uint8_t>(n >> 8));
   out->Put(static_cast<uint8_t>(n & 0xFF));
-  for (int i = 0; i < n; i++) {
-    int b = in->Get();
-    if (b == prst::kEndOfInput) {
-      prst::ReportText(prst::kMsgPrematureEof);
-      prst::ReportText(prst::kMsgProcessRecordEof);
-      prst::ReportText(prst::kMsgProcessRecordSupport);
-      *recordLength = -1;
-      return -1;
-    }
-    out->Put(static_cast<uint8_t>(b));
-  }
-  return 0;
+  // The data goes across a block at a time, never held whole.
+  if (in->CopyTo(out, static_cast<size_t>(n)) == static_cast<size_t>(n)) return 0;
+  prst::ReportText(prst::kMsgPrematureEof);
+  prst::ReportText(prst::kMsgProcessRecordEof);
+  prst::ReportText(prst::kMsgProcessRecordSupport);
+  *recordLength = -1;
+  return -1;
 }
 
 }  // namespace rdw2rec

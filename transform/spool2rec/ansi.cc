@@ -70,14 +70,13 @@ void WriteKeywordLine(FilterContext* ctx, uint8_t* buffer, uint16_t bufferIndex)
 }
 
 // An ordinary line: a skip to channel 1 before it when its own control
-// character is '1', then its record, written byte by byte.
+// character is '1', then its record.
 void WriteOrdinaryLine(FilterContext* ctx, uint8_t* buffer, uint16_t bufferIndex) {
   if (ANSICC == '1') VFGenerateCC(ctx, prst::SkipImmedCh1);
   ReadControlCharacter(ctx);
   StoreLength(buffer, bufferIndex);
   buffer[2] = static_cast<uint8_t>(ANSIControlByte(static_cast<signed char>(ANSICC)));
-  prst::OutStream* out = ctx->output;
-  for (uint16_t i = 0; i < bufferIndex; i++) out->Put(buffer[i]);
+  ctx->output->Write(buffer, bufferIndex);
 }
 
 }  // namespace
@@ -88,14 +87,7 @@ int ParseANSICC(FilterContext* ctx) {
   ANSICC = static_cast<char>(chVal);  // the first line's control character
   uint16_t bufferIndex = kFirstDataByte;
   while (chVal != prst::kEndOfInput) {
-    if (PrstParseSep(ctx, &chVal) == 0) {
-      buffer[bufferIndex++] = static_cast<uint8_t>(chVal);
-      if (bufferIndex == kRecordBufferSize) {
-        prst::ReportText(prst::kMsgBufferExceeded);
-        return -1;
-      }
-      continue;
-    }
+    if (CollectLine(ctx, buffer, &bufferIndex, &chVal) != 0) return -1;
     // A last line without a line end is dropped, its skip record too.
     if (chVal == prst::kEndOfInput) break;
     // The line end's own control byte plays no part: the next line's

@@ -25,19 +25,19 @@ int VFMetaProcessRecord(FilterContext* ctx, int* recordLength) {
   // by the end of input stays shorter than its field says.
   out->Put(static_cast<uint8_t>(n / 256));
   out->Put(static_cast<uint8_t>(n % 256));
-  for (int i = 0; i < n; i++) {
-    int b = ctx->input->Get();
-    if (b == prst::kEndOfInput) {
-      prst::ReportText(prst::kMsgPrematureEof);
-      prst::ReportText(prst::kMsgProcessRecordEof);
-      prst::ReportText(prst::kMsgProcessRecordSupport);
-      *recordLength = -1;
-      return -1;
-    }
-    if (i == 0) b = ConvertControlByte(b);
-    out->Put(static_cast<uint8_t>(b));
+  if (n == 0) return 0;
+  // The control byte, converted; the rest goes across as a block.
+  int b = ctx->input->Get();
+  if (b != prst::kEndOfInput) {
+    out->Put(static_cast<uint8_t>(ConvertControlByte(b)));
+    size_t rest = static_cast<size_t>(n - 1);
+    if (ctx->input->CopyTo(out, rest) == rest) return 0;
   }
-  return 0;
+  prst::ReportText(prst::kMsgPrematureEof);
+  prst::ReportText(prst::kMsgProcessRecordEof);
+  prst::ReportText(prst::kMsgProcessRecordSupport);
+  *recordLength = -1;
+  return -1;
 }
 
 int VFMetaGetBlockLength(FilterContext* ctx, int* blockLength) {

@@ -106,14 +106,8 @@ int ParseBurroughs(FilterContext* ctx) {
   int chVal = 0;
   int cc = prst::WriteNoSpace;
   while (chVal != prst::kEndOfInput) {
-    if (PrstParseSep(ctx, &chVal) == 0) {
-      buffer[bufferIndex++] = static_cast<char>(chVal);
-      if (bufferIndex == kRecordBufferSize) {
-        prst::ReportText(prst::kMsgBufferExceeded);
-        return -1;
-      }
-      continue;
-    }
+    if (CollectLine(ctx, reinterpret_cast<uint8_t*>(buffer), &bufferIndex, &chVal) != 0)
+      return -1;
     // An unterminated last line is dropped.
     if (chVal == prst::kEndOfInput) break;
     GetRecordDelimeter(ctx, &chVal, &cc);

@@ -26,18 +26,18 @@ void TranslateData(FilterContext* ctx, uint8_t* buffer, int end) {
 int ParseFixed133(FilterContext* ctx) {
   uint8_t buffer[kRecordBufferSize];
   uint16_t index = kGatherStart;
-  int b = ctx->input->Get();
-  while (b != prst::kEndOfInput) {
-    buffer[index++] = static_cast<uint8_t>(b);
-    if (index == kGatherEnd) {
-      buffer[0] = 0x00;
-      buffer[1] = kFixedRecordSize;
-      buffer[2] = static_cast<uint8_t>(ConvertControlByte(buffer[2]));
-      TranslateData(ctx, buffer, kGatherEnd);
-      ctx->output->Write(buffer, kGatherEnd);
-      index = kGatherStart;
-    }
-    b = ctx->input->Get();
+  // The records are gathered a block at a time; only the end of input stops
+  // a record short.
+  for (;;) {
+    index = static_cast<uint16_t>(
+        index + ctx->input->Read(buffer + index, kGatherEnd - index));
+    if (index < kGatherEnd) break;
+    buffer[0] = 0x00;
+    buffer[1] = kFixedRecordSize;
+    buffer[2] = static_cast<uint8_t>(ConvertControlByte(buffer[2]));
+    TranslateData(ctx, buffer, kGatherEnd);
+    ctx->output->Write(buffer, kGatherEnd);
+    index = kGatherStart;
   }
   // A short last record of k >= 2 bytes goes out with 0x09 in place of its
   // first byte; a single pending byte is dropped.

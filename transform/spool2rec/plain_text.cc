@@ -21,20 +21,32 @@ int PrstParseSep(FilterContext* ctx, int* chVal) {
   }
 }
 
+namespace {
+constexpr prst::StopBytes kSeparators{prst::kCR, prst::kFF, prst::kLF};
+}  // namespace
+
+int CollectLine(FilterContext* ctx, uint8_t* buffer, uint16_t* bufferIndex,
+                int* chVal) {
+  // The data bytes go in runs, up to the next separator; a run also stops at
+  // the 1021st data byte, which makes the line too long.
+  *bufferIndex = static_cast<uint16_t>(
+      *bufferIndex + ctx->input->ReadRun(kSeparators, buffer + *bufferIndex,
+                                         kRecordBufferSize - *bufferIndex));
+  if (*bufferIndex == kRecordBufferSize) {
+    prst::ReportText(prst::kMsgBufferExceeded);
+    return -1;
+  }
+  PrstParseSep(ctx, chVal);  // a separator, or end of input
+  return 0;
+}
+
 int ParseASCIICRLF(FilterContext* ctx) {
   uint8_t buffer[kRecordBufferSize];
   uint16_t bufferIndex = kFirstDataByte;
   int chVal = 0;
   int cc = prst::WriteNoSpace;
   while (chVal != prst::kEndOfInput) {
-    if (PrstParseSep(ctx, &chVal) == 0) {
-      buffer[bufferIndex++] = static_cast<uint8_t>(chVal);
-      if (bufferIndex == kRecordBufferSize) {
-        prst::ReportText(prst::kMsgBufferExceeded);
-        return -1;
-      }
-      continue;
-    }
+    if (CollectLine(ctx, buffer, &bufferIndex, &chVal) != 0) return -1;
     // An unterminated last line is dropped: files often end in a DOS
     // end-of-file byte 0x1A after their last line end.
     if (chVal == prst::kEndOfInput) break;

@@ -8,6 +8,7 @@
 #include "prst/context.h"
 #include "prst/generators.h"
 #include "prst/line_end.h"
+#include "prst/byte_scan.h"
 
 namespace spool2rec {
 
@@ -43,6 +44,13 @@ int IsASCIIDigit(int c);
 
 // ---- line-end reader (plain_text.cc): 1 for CR, FF, LF and end of input.
 int PrstParseSep(FilterContext* ctx, int* chVal);
+
+// Collects a line's data bytes into buffer from *bufferIndex on and reads
+// the separator (or end of input) after them into *chVal, as PrstParseSep
+// would one byte at a time. Returns -1, after the overflow message, at the
+// line's 1021st data byte; no further byte is read then.
+int CollectLine(FilterContext* ctx, uint8_t* buffer, uint16_t* bufferIndex,
+                int* chVal);
 
 // ---- the five parsers, one file each
 int ParseASCIICRLF(FilterContext* ctx);  // plain_text.cc

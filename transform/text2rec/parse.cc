@@ -1,5 +1,6 @@
 // The one pass over the input: each line is a text line or a meta record,
 // and each becomes one record whose control byte comes from its line end.
+#include "prst/byte_scan.h"
 #include "prst/messages.h"
 #include "prst/stream.h"
 #include "text2rec.h"
@@ -7,6 +8,9 @@
 namespace text2rec {
 
 namespace {
+
+// The bytes CarriageControl takes for line ends; end of input ends a run too.
+constexpr prst::StopBytes kTextLineEnds{0x0D, 0x0C, 0x25, 0x15};
 
 enum class MetaRecord { kComplete, kInputEnded, kTooLong };
 
@@ -64,13 +68,17 @@ int PrstParse(FilterContext* ctx) {
       chVal = in->Get();  // the line end after the 0x01
     } else {
       // A text line; its first byte may already end it (an empty line).
-      while (!CarriageControl(ctx, &chVal)) {
+      // The rest of its data goes in runs up to the line end; a run also
+      // stops at the 1021st data byte, one too many.
+      if (!CarriageControl(ctx, &chVal)) {
         buffer[bufferIndex++] = static_cast<uint8_t>(chVal);
-        if (bufferIndex == kRecordBufferSize) {  // 1021 data bytes: one too many
+        bufferIndex += static_cast<int>(in->ReadRun(
+            kTextLineEnds, buffer + bufferIndex, kRecordBufferSize - bufferIndex));
+        if (bufferIndex == kRecordBufferSize) {
           prst::ReportText(prst::kMsgBufferExceeded);
           return -1;
         }
-        chVal = in->Get();
+        chVal = in->Get();  // the line end, or end of input
       }
     }
     // A text line cut short by the end of input, or a meta record followed
