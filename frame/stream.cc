@@ -62,7 +62,7 @@ bool InStream::Fill() {
 
 int InStream::Refill() { return Fill() ? *pos_++ : -1; }
 
-size_t InStream::ReadRun(const StopBytes& stops, uint8_t* dst, size_t max) {
+size_t InStream::ReadRunSlow(const StopBytes& stops, uint8_t* dst, size_t max) {
   size_t done = 0;
   while (done < max) {
     if (pos_ == end_ && !Fill()) break;

@@ -88,7 +88,18 @@ class InStream {
 
   // Copies bytes to dst until the next byte is one of stops (not consumed),
   // max bytes are copied, or the input ends. Returns the number copied.
-  size_t ReadRun(const StopBytes& stops, uint8_t* dst, size_t max);
+  size_t ReadRun(const StopBytes& stops, uint8_t* dst, size_t max) {
+    // Mostly the run ends inside the block at hand.
+    size_t n = static_cast<size_t>(end_ - pos_);
+    if (n > max) n = max;
+    const uint8_t* limit = pos_ + n;
+    const uint8_t* stop = stops.Find(pos_, limit);
+    n = static_cast<size_t>(stop - pos_);
+    std::memcpy(dst, pos_, n);
+    pos_ += n;
+    if (stop != limit || n == max) return n;
+    return n + ReadRunSlow(stops, dst + n, max - n);
+  }
 
   // Copies up to n bytes to dst; fewer only at end of input.
   size_t Read(uint8_t* dst, size_t n);
@@ -106,6 +117,7 @@ class InStream {
  private:
   int Refill();
   bool Fill();  // reads the next block when the buffer is empty; false at end
+  size_t ReadRunSlow(const StopBytes& stops, uint8_t* dst, size_t max);
 
   ByteSource* source_;
   std::unique_ptr<uint8_t[]> storage_;

@@ -28,9 +28,12 @@ constexpr int kZcAt = 100;
 constexpr int kZcMinText = 124;
 
 // A control string matches only when the text holds all of its bytes.
-bool TextHas(const char* text, int textLength, int at, const char* s) {
-  int n = static_cast<int>(std::strlen(s));
-  return textLength >= at + n && std::memcmp(text + at, s, n) == 0;
+// Most lines fail on the first byte, which is looked at first.
+template <int N>
+bool TextHas(const char* text, int textLength, int at, const char (&s)[N]) {
+  constexpr int n = N - 1;
+  return textLength >= at + n && text[at] == s[0] &&
+         std::memcmp(text + at + 1, s + 1, n - 1) == 0;
 }
 
 // Copies the four bytes of an institution number, up to a NUL; the rest of
@@ -92,12 +95,13 @@ int OutputBurroughsBuffer(FilterContext* ctx, int position, char* buffer, int cc
     prst::ReportText(prst::kMsgBufferTooSmall);
     return -1;
   }
-  // The text moves down over the digits, behind length and control byte.
-  std::memmove(buffer + kFirstDataByte, text, textLength);
-  buffer[0] = static_cast<char>((length >> 8) & 0xFF);
-  buffer[1] = static_cast<char>(length & 0xFF);
-  buffer[2] = static_cast<char>(cc & 0xFF);
-  ctx->output->Write(buffer, kFirstDataByte + textLength);
+  // Length and control byte go over the last three digits, right in front
+  // of the text, and the record is written from there: the text stays put.
+  char* record = text - kFirstDataByte;
+  record[0] = static_cast<char>((length >> 8) & 0xFF);
+  record[1] = static_cast<char>(length & 0xFF);
+  record[2] = static_cast<char>(cc & 0xFF);
+  ctx->output->Write(record, kFirstDataByte + textLength);
   return 0;
 }
 

@@ -58,11 +58,6 @@ int RunParser(FilterContext* ctx) {
 
 }  // namespace
 
-int IsASCIIDigit(int c) {
-  c &= 0xFF;
-  return c >= '0' && c <= '9' ? 1 : 0;
-}
-
 int PrstMain(FilterContext* ctx) {
   ResetProgramState();
   int result;

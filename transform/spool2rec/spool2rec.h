@@ -40,7 +40,12 @@ extern char institutionNumber[5];  // from the last "#QTLN1" line
 
 // ---- driver (driver.cc)
 int PrstMain(FilterContext* ctx);
-int IsASCIIDigit(int c);
+// 1 for an ASCII digit '0'-'9'; only the low 8 bits of c count, so end of
+// input (-1) is no digit.
+inline int IsASCIIDigit(int c) {
+  c &= 0xFF;
+  return c >= '0' && c <= '9' ? 1 : 0;
+}
 
 // ---- line-end reader (plain_text.cc): 1 for CR, FF, LF and end of input.
 int PrstParseSep(FilterContext* ctx, int* chVal);
