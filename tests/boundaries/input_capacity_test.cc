@@ -87,7 +87,11 @@ TEST(BufferBoundaries, InputsConvertAsIntended) {
     testing_support::RunResult r = RunInMemory(input.driver, input.bytes);
     bool expectFailure = std::string(input.name) == "plain too long";
     EXPECT_EQ(r.status, expectFailure ? 255 : 0) << input.name << ": " << r.err;
-    EXPECT_GT(r.out.size(), 400u) << input.name;
+    if (expectFailure) {
+      EXPECT_EQ(r.out, Bytes("00 03 09 \"ab\""));
+    } else {
+      EXPECT_GT(r.out.size(), 400u) << input.name;
+    }
   }
 }
 
