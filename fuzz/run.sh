@@ -36,7 +36,7 @@ run_target() {
 }
 
 declare -A pids
-failed=0
+failures=0
 for target in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
   run_target "$target" &
@@ -45,7 +45,7 @@ done
 
 echo "target                         executions      cov      ft  result"
 for target in "${targets[@]}"; do
-  if wait "${pids[$target]}"; then result=ok; else result=FAILED; failed=1; fi
+  if wait "${pids[$target]}"; then result=ok; else result=FAILED; failures=$((failures + 1)); fi
   log="$build/logs/$target.log"
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   last=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -1 || true)
@@ -56,4 +56,6 @@ for target in "${targets[@]}"; do
     grep -E 'ERROR|SUMMARY|broken|: .* \(status|Test unit written' "$log" | head -20 | sed 's/^/    /'
   fi
 done
-exit $failed
+# The closing line CI reads.
+echo "fuzz: $((${#targets[@]} - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
