@@ -29,8 +29,10 @@ mkdir -p "$build/logs" "$build/artifacts"
 
 run_target() {
   local target=$1 program=${1%%_*}
+  local dict=()
+  [ -f "fuzz/$program.dict" ] && dict=(-dict="fuzz/$program.dict")
   mkdir -p "$build/corpus/$target"
-  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -max_len=4096 \
+  "$build/fuzz/$target" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -max_len=4096 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
     "$build/corpus/$target" "$build/seeds/$program" >"$build/logs/$target.log" 2>&1
 }
