@@ -49,6 +49,21 @@ const uint8_t* FindAvx2(const uint8_t* p, const uint8_t* end, const uint8_t* s) 
   for (int i = 1; i < 4; i++) top = s[i] > top ? s[i] : top;
   if (top < 0x0E) {
     const __m256i limit = _mm256_set1_epi8(static_cast<char>(top));
+    while (end - p >= 64) {
+      __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+      __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+      uint64_t mask =
+          static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(v0, limit), v0))) |
+          static_cast<uint64_t>(static_cast<uint32_t>(
+              _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(v1, limit), v1)))) << 32;
+      while (mask != 0) {
+        const uint8_t* q = p + __builtin_ctzll(mask);
+        uint8_t b = *q;
+        if (b == s[0] || b == s[1] || b == s[2] || b == s[3]) return q;
+        mask &= mask - 1;
+      }
+      p += 64;
+    }
     while (end - p >= 32) {
       __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
       __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, limit), v);
