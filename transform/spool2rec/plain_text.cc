@@ -2,6 +2,7 @@
 // that every line parser of this program reads with.
 #include <cstdint>
 
+#include "prst/byte_scan.h"
 #include "prst/messages.h"
 #include "prst/stream.h"
 #include "spool2rec.h"

@@ -8,7 +8,6 @@
 #include "prst/context.h"
 #include "prst/generators.h"
 #include "prst/line_end.h"
-#include "prst/byte_scan.h"
 
 namespace spool2rec {
 
