@@ -78,28 +78,27 @@ size_t InStream::ReadRunSlow(const StopBytes& stops, uint8_t* dst, size_t max) {
   return done;
 }
 
-size_t InStream::Read(uint8_t* dst, size_t n) {
+template <typename Take>
+size_t InStream::Transfer(size_t n, Take take) {
   size_t done = 0;
   while (done < n) {
     if (pos_ == end_ && !Fill()) break;
     size_t chunk = std::min(static_cast<size_t>(end_ - pos_), n - done);
-    std::memcpy(dst + done, pos_, chunk);
+    take(pos_, chunk, done);
     pos_ += chunk;
     done += chunk;
   }
   return done;
 }
 
+size_t InStream::Read(uint8_t* dst, size_t n) {
+  return Transfer(n, [dst](const uint8_t* p, size_t chunk, size_t done) {
+    std::memcpy(dst + done, p, chunk);
+  });
+}
+
 size_t InStream::CopyTo(OutStream* out, size_t n) {
-  size_t done = 0;
-  while (done < n) {
-    if (pos_ == end_ && !Fill()) break;
-    size_t chunk = std::min(static_cast<size_t>(end_ - pos_), n - done);
-    out->Write(pos_, chunk);
-    pos_ += chunk;
-    done += chunk;
-  }
-  return done;
+  return Transfer(n, [out](const uint8_t* p, size_t chunk, size_t) { out->Write(p, chunk); });
 }
 
 void InStream::Unget(int c) {
@@ -135,7 +134,6 @@ bool MemorySink::Write(const uint8_t* p, size_t n) {
 OutStream::OutStream(ByteSink* sink, size_t capacity)
     : sink_(sink),
       storage_(new uint8_t[capacity ? capacity : 1]),
-      capacity_(capacity),
       begin_(storage_.get()),
       pos_(begin_),
       end_(begin_ + capacity) {}
@@ -146,24 +144,10 @@ void OutStream::Fail() {
   throw WriteFailure{};
 }
 
-void OutStream::Drain() {
-  if (failed_) Fail();
-  size_t n = static_cast<size_t>(pos_ - begin_);
-  pos_ = begin_;
-  if (n > 0 && !sink_->Write(begin_, n)) Fail();
-}
-
-void OutStream::PutSlow(uint8_t b) {
-  if (capacity_ == 0) {
-    if (failed_ || !sink_->Write(&b, 1)) Fail();
-    return;
-  }
-  Drain();
-  *pos_++ = b;
-}
+void OutStream::PutSlow(uint8_t b) { WriteSlow(&b, 1); }
 
 void OutStream::WriteSlow(const void* p, size_t n) {
-  Drain();
+  if (!Flush()) Fail();
   if (n <= static_cast<size_t>(end_ - pos_)) {
     std::memcpy(pos_, p, n);
     pos_ += n;

@@ -118,6 +118,9 @@ class InStream {
   int Refill();
   bool Fill();  // reads the next block when the buffer is empty; false at end
   size_t ReadRunSlow(const StopBytes& stops, uint8_t* dst, size_t max);
+  // The loop of Read() and CopyTo(): take(p, chunk, done) gets each piece.
+  template <typename Take>
+  size_t Transfer(size_t n, Take take);
 
   ByteSource* source_;
   std::unique_ptr<uint8_t[]> storage_;
@@ -203,12 +206,10 @@ class OutStream {
  private:
   void PutSlow(uint8_t b);
   void WriteSlow(const void* p, size_t n);
-  void Drain();  // Flush() that throws
   [[noreturn]] void Fail();
 
   ByteSink* sink_;
   std::unique_ptr<uint8_t[]> storage_;
-  size_t capacity_;
   uint8_t* begin_;
   uint8_t* pos_;
   uint8_t* end_;
