@@ -17,8 +17,20 @@ std::FILE* ReportStream() { return reportStream ? reportStream : stderr; }
 
 void SetReportStream(std::FILE* stream) { reportStream = stream; }
 
+// Standard error is unbuffered, so each message is out when its call returns.
+// A message is formatted whole first and handed over in one write, so that
+// messages never interleave in pieces with another writer's.
 void Report(const char* format, ...) {
+  char text[4096];  // the longest message holds one line of at most 1020 bytes
   va_list ap;
+  va_start(ap, format);
+  int n = std::vsnprintf(text, sizeof text, format, ap);
+  va_end(ap);
+  if (n < 0) return;
+  if (static_cast<size_t>(n) < sizeof text) {
+    std::fwrite(text, 1, static_cast<size_t>(n), ReportStream());
+    return;
+  }
   va_start(ap, format);
   std::vfprintf(ReportStream(), format, ap);
   va_end(ap);
@@ -40,18 +52,14 @@ int RunFilter(DriverFn prstMain, InStream* input, OutStream* output) {
   return result;
 }
 
+// Standard error stays as the platform gives it: unbuffered, never flushed or
+// closed here.
 int FilterMain(DriverFn prstMain) {
-  // Messages can come once per record; a buffered standard error keeps them
-  // from costing a system call each. The normal exit flushes it.
-  static char errBuffer[8192];
-  std::setvbuf(stderr, errBuffer, _IOFBF, sizeof errBuffer);
   FdSource source(STDIN_FILENO);
   FdSink sink(STDOUT_FILENO);
   InStream input(&source);
   OutStream output(&sink);
-  int result = RunFilter(prstMain, &input, &output);
-  std::fflush(stderr);
-  return result;
+  return RunFilter(prstMain, &input, &output);
 }
 
 }  // namespace prst

@@ -64,7 +64,8 @@ inline constexpr char kMsgPadBytes[] = "MSByte: %2X LSByte: %2Xn";
 inline constexpr char kMsgRecordLengthZero[] = "*** Record lenth zero\n";
 
 // Writes one formatted message to standard error (or to the stream that
-// SetReportStream chose). Never tested for failure.
+// SetReportStream chose), formatted whole and in one write, so it is there
+// when the call returns. Never tested for failure.
 void Report(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Writes a text as it stands.
 void ReportText(const char* text);

@@ -1,12 +1,16 @@
 #include "support/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 namespace testing_support {
 
@@ -37,6 +41,31 @@ std::string ReadFile(const std::string& path) {
   return out;
 }
 
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsLeft(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// Reads what one poll finds on fd into *text. False at the end of the pipe or
+// when the deadline has passed.
+bool ReadSome(int fd, std::string* text, size_t limit, Clock::time_point deadline) {
+  struct pollfd p = {fd, POLLIN, 0};
+  if (poll(&p, 1, MillisecondsLeft(deadline)) <= 0) return false;
+  char buf[65536];
+  size_t want = limit < sizeof buf ? limit : sizeof buf;
+  ssize_t n = read(fd, buf, want);
+  if (n <= 0) return false;
+  text->append(buf, static_cast<size_t>(n));
+  return true;
+}
+
+void CloseFd(int* fd) {
+  if (*fd >= 0) close(*fd);
+  *fd = -1;
+}
+
 }  // namespace
 
 std::string ProgramPath(const std::string& program) {
@@ -62,6 +91,7 @@ ProcessResult RunProcess(const ProcessSpec& spec) {
     int out = open(target.c_str(), O_WRONLY | O_TRUNC);
     int err = open(errPath.c_str(), O_WRONLY | O_TRUNC);
     if (in < 0 || out < 0 || err < 0) _exit(120);
+    signal(SIGPIPE, SIG_DFL);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
@@ -78,6 +108,121 @@ ProcessResult RunProcess(const ProcessSpec& spec) {
   unlink(outPath.c_str());
   unlink(errPath.c_str());
   return result;
+}
+
+PipedProcess::PipedProcess(const Options& options) {
+  // The test writes to a pipe the program may have closed: that must be an
+  // error return here, not a signal.
+  signal(SIGPIPE, SIG_IGN);
+  int inPipe[2] = {-1, -1}, outPipe[2] = {-1, -1}, errPipe[2] = {-1, -1};
+  if ((options.stdinPipe && pipe(inPipe) != 0) || (options.stdoutPipe && pipe(outPipe) != 0) ||
+      (options.stderrPipe && pipe(errPipe) != 0))
+    throw std::runtime_error("pipe failed");
+  if (!options.stdinPipe) inPath_ = TempFile(options.input);
+  if (!options.stdoutPipe) outPath_ = TempFile("");
+  if (!options.stderrPipe) errPath_ = TempFile("");
+  std::string path = ProgramPath(options.program);
+
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    int in = options.stdinPipe ? inPipe[0] : open(inPath_.c_str(), O_RDONLY);
+    int out = options.stdoutPipe ? outPipe[1] : open(outPath_.c_str(), O_WRONLY | O_TRUNC);
+    int err = options.stderrPipe ? errPipe[1] : open(errPath_.c_str(), O_WRONLY | O_TRUNC);
+    if (in < 0 || out < 0 || err < 0) _exit(120);
+    signal(SIGPIPE, SIG_DFL);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
+      if (fd > 2) close(fd);
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(121);
+  }
+  if (options.stdinPipe) {
+    close(inPipe[0]);
+    in_ = inPipe[1];
+  }
+  if (options.stdoutPipe) {
+    close(outPipe[1]);
+    outPipe_ = outPipe[0];
+  }
+  if (options.stderrPipe) {
+    close(errPipe[1]);
+    errPipe_ = errPipe[0];
+  }
+}
+
+PipedProcess::~PipedProcess() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  CloseFd(&in_);
+  CloseFd(&outPipe_);
+  CloseFd(&errPipe_);
+  for (const std::string& p : {inPath_, outPath_, errPath_})
+    if (!p.empty()) unlink(p.c_str());
+}
+
+bool PipedProcess::WriteInput(const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = write(in_, data.data() + done, data.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void PipedProcess::CloseInput() { CloseFd(&in_); }
+
+std::string PipedProcess::ReadOutput(size_t n, int timeoutMs) {
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  std::string text;
+  while (text.size() < n && ReadSome(outPipe_, &text, n - text.size(), deadline)) {
+  }
+  return text;
+}
+
+void PipedProcess::CloseOutput() { CloseFd(&outPipe_); }
+
+std::string PipedProcess::ReadErrorUntil(const std::string& want, int timeoutMs) {
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (err_.find(want) == std::string::npos &&
+         ReadSome(errPipe_, &err_, 65536, deadline)) {
+  }
+  return err_;
+}
+
+std::string PipedProcess::ReadErrorToEnd(int timeoutMs) {
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (ReadSome(errPipe_, &err_, 65536, deadline)) {
+  }
+  return err_;
+}
+
+int PipedProcess::Wait(int timeoutMs) {
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  int wstatus = 0;
+  int status = -1;
+  for (;;) {
+    pid_t r = waitpid(pid_, &wstatus, WNOHANG);
+    if (r == pid_) {
+      status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+      break;
+    }
+    if (MillisecondsLeft(deadline) == 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  pid_ = -1;
+  if (!outPath_.empty()) out_ = ReadFile(outPath_);
+  if (!errPath_.empty()) err_ = ReadFile(errPath_);
+  return status;
 }
 
 }  // namespace testing_support
