@@ -1,12 +1,12 @@
-// The record generators in both sets (text as it stands for spool2rec, text
-// through toEBCDIC for the other programs) and the code table they read.
+// The record generators in both sets: text as it stands for spool2rec, text
+// through toEBCDIC for the other programs (the table itself is tested on its
+// own, entry by entry).
 #include "prst/generators.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "prst/ebcdic.h"
 #include "support/bytes.h"
 #include "support/memory_run.h"
 
@@ -25,11 +25,20 @@ TEST(Generators, ControlOnlyRecords) {
   EXPECT_EQ(Hex(ctx.out()), Hex(Bytes("00 01 8B | 00 01 0B | 00 01 C9 | 00 01 8B")));
 }
 
-TEST(Generators, MachineCCNames) {
-  EXPECT_EQ(prst::WriteSkipCh(1), prst::WriteSkipCh1);
-  EXPECT_EQ(prst::WriteSkipCh(9), 0xC9);
-  EXPECT_EQ(prst::SkipImmedCh(1), prst::SkipImmedCh1);
-  EXPECT_EQ(prst::SkipImmedCh(9), 0xCB);
+// The machine control bytes by name, as the printers read them.
+TEST(Generators, MachineCCValues) {
+  const int named[][2] = {{prst::WriteNoSpace, 0x01}, {prst::WriteSpace1, 0x09},
+                          {prst::WriteSpace2, 0x11},  {prst::WriteSpace3, 0x19},
+                          {prst::SpaceImmed1, 0x0B},  {prst::SpaceImmed2, 0x13},
+                          {prst::SpaceImmed3, 0x1B},  {prst::WriteSkipCh1, 0x89},
+                          {prst::SkipImmedCh1, 0x8B}};
+  for (auto [value, expected] : named) EXPECT_EQ(value, expected);
+  const int writeSkip[] = {0x89, 0x91, 0x99, 0xA1, 0xA9, 0xB1, 0xB9, 0xC1, 0xC9};
+  const int skipImmed[] = {0x8B, 0x93, 0x9B, 0xA3, 0xAB, 0xB3, 0xBB, 0xC3, 0xCB};
+  for (int channel = 1; channel <= 9; channel++) {
+    EXPECT_EQ(prst::WriteSkipCh(channel), writeSkip[channel - 1]) << "channel " << channel;
+    EXPECT_EQ(prst::SkipImmedCh(channel), skipImmed[channel - 1]) << "channel " << channel;
+  }
 }
 
 struct MessageCase {
@@ -77,33 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "00 07 09 E0 B5 0B 25 9D 25"}),
     [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
-
-// Every byte value but NUL, in one text: each goes through its own entry.
-TEST(Generators, EbcdicSetTranslatesEveryByteByTheTable) {
-  std::string text;
-  for (int b = 1; b < 256; b++) text += static_cast<char>(b);
-  MemoryContext ctx("");
-  prst::ebcdic::VFGenerateRecord(ctx.get(), text.c_str());
-  std::string out = ctx.out();
-  ASSERT_EQ(out.size(), 3u + 255u);
-  EXPECT_EQ(Hex(out.substr(0, 3)), "01 00 09");
-  for (int b = 1; b < 256; b++)
-    EXPECT_EQ(static_cast<uint8_t>(out[2 + b]), prst::toEBCDIC[b]) << "byte " << b;
-}
-
-// The table's own values where it leaves code page 037, and a few of the
-// upper half; the full table is compared where it is defined.
-TEST(Generators, TableSpotChecks) {
-  const int pairs[][2] = {{0x0A, 0x25}, {0x1C, 0x22}, {0x5B, 0xAD}, {0x5D, 0xBD},
-                          {0x5E, 0x6A}, {0x7B, 0xA1}, {0x7D, 0xAB}, {0x7E, 0xAC},
-                          {0x7F, 0xBC}, {0x80, 0xE0}, {0x8C, 0xE0}, {0x8D, 0x9D},
-                          {0xB5, 0xB5}, {0xE5, 0x25}, {0xFF, 0x0B}};
-  for (auto [ascii, ebcdic] : pairs) EXPECT_EQ(prst::toEBCDIC[ascii], ebcdic) << ascii;
-  for (int b = 0; b < 256; b++) {
-    EXPECT_GE(prst::toEBCDIC[b], 0);
-    EXPECT_LE(prst::toEBCDIC[b], 0xFE);
-  }
-}
 
 // A text longer than the length field can count is cut to 65534 bytes, so
 // the record stays well formed: length FF FF, then 0x09 and 65534 bytes.
