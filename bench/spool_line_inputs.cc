@@ -74,7 +74,7 @@ Expected GenerateAnsi(InputWriter& out, uint64_t targetBytes) {
   expected.records += 2;
   while (out.size() < targetBytes) {
     if (random.Chance(2)) {
-      // A Xerox DJDE line: written as it stands, no skip record before it.
+      // A DJDE line: written as it stands, no skip record before it.
       out.Put(random.Chance(500) ? '1' : ' ');
       out.Write(" DJDE JDE=STMT01,JDL=BANK,FORMS=PLAIN,FEED=MAIN,END;\r\n");
       expected.records++;

@@ -1,6 +1,6 @@
 // The write-failure escape in ANSI carriage-control input, taken at every
-// byte of the output: inside the skip record, inside an ordinary line written
-// byte by byte, and inside a keyword line's block write. A process shows only
+// byte of the output: inside the skip record, inside an ordinary line's block
+// write, and inside a keyword line's block write. A process shows only
 // the failure at the first block the device refuses; here the output takes
 // exactly N bytes and every write goes straight to it.
 #include <gtest/gtest.h>
