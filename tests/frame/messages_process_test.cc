@@ -15,6 +15,11 @@ namespace {
 using testing_support::Hex;
 using testing_support::PipedProcess;
 
+// What a Burroughs input whose first line is "0022X" reports: the log line,
+// then the line that is not printed.
+const std::string kNoPrintLog =
+    std::string(prst::kMsgBurroughsLog) + "No Print: Lines to Space:  0, Channel:  2\n";
+
 // Long enough that the output overruns the pipe and the program's own
 // buffer, so the program is still writing when the reader goes away.
 std::string ManyLines(const std::string& prefix, int lines) {
@@ -55,9 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, MessagesBeforeClosedPipe,
     testing::Values(
         ClosedPipeCase{"BurroughsNoPrint", "spool2rec",
-                       "0022X\r\n" + ManyLines("0100", 20000),
-                       std::string(prst::kMsgBurroughsLog) +
-                           "No Print: Lines to Space:  0, Channel:  2\n"},
+                       "0022X\r\n" + ManyLines("0100", 20000), kNoPrintLog},
         ClosedPipeCase{"DelimitedOverflow", "delim2rec",
                        std::string(1500, 'x') + "\n" + ManyLines("", 20000),
                        std::string(prst::kMsgBufferExceeded) + prst::kFailureLineText}),
@@ -73,14 +76,12 @@ TEST(MessagesWhileInputPending, BurroughsNoPrintBeforeInputEnds) {
   PipedProcess run(options);
   // The start of the next line lets the first line's end be read whole.
   ASSERT_TRUE(run.WriteInput("0022X\r\n0000A"));
-  const std::string messages =
-      std::string(prst::kMsgBurroughsLog) + "No Print: Lines to Space:  0, Channel:  2\n";
-  EXPECT_EQ(run.ReadErrorUntil(messages, 10000), messages);
+  EXPECT_EQ(run.ReadError(10000, kNoPrintLog), kNoPrintLog);
 
   ASSERT_TRUE(run.WriteInput("\r\n"));
   run.CloseInput();
   EXPECT_EQ(run.Wait(20000), 0);
-  EXPECT_EQ(run.ReadErrorToEnd(5000), messages);  // nothing more at the end
+  EXPECT_EQ(run.ReadError(5000), kNoPrintLog);  // nothing more at the end
   EXPECT_EQ(Hex(run.out()), "00 02 01 41");
 }
 

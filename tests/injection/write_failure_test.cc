@@ -6,13 +6,6 @@
 // /dev/full or to a file that may not grow past N bytes.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -174,52 +167,6 @@ std::vector<LargeInput> LargeInputs() {
   };
 }
 
-// A process whose standard output is a file that may not grow past limit
-// bytes: the write that would pass it fails (SIGXFSZ ignored, so EFBIG).
-// Standard error is a pipe, which the limit does not touch.
-testing_support::ProcessResult RunWithFileLimit(const std::string& program,
-                                                const std::string& input, size_t limit) {
-  char inPath[] = "/tmp/prst-inject-in-XXXXXX";
-  char outPath[] = "/tmp/prst-inject-out-XXXXXX";
-  int inFd = mkstemp(inPath);
-  int outFd = mkstemp(outPath);
-  EXPECT_GE(inFd, 0);
-  EXPECT_GE(outFd, 0);
-  EXPECT_EQ(write(inFd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  lseek(inFd, 0, SEEK_SET);
-  int errPipe[2];
-  EXPECT_EQ(pipe(errPipe), 0);
-  std::string path = testing_support::ProgramPath(program);
-  pid_t pid = fork();
-  if (pid == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    struct rlimit rl{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
-    setrlimit(RLIMIT_FSIZE, &rl);
-    dup2(inFd, 0);
-    dup2(outFd, 1);
-    dup2(errPipe[1], 2);
-    close(errPipe[0]);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(121);
-  }
-  close(errPipe[1]);
-  testing_support::ProcessResult result;
-  char buf[4096];
-  ssize_t n;
-  while ((n = read(errPipe[0], buf, sizeof buf)) > 0) result.err.append(buf, static_cast<size_t>(n));
-  close(errPipe[0]);
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
-  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  lseek(outFd, 0, SEEK_SET);
-  while ((n = read(outFd, buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
-  close(inFd);
-  close(outFd);
-  unlink(inPath);
-  unlink(outPath);
-  return result;
-}
-
 Outcome AsRun(const testing_support::ProcessResult& r) { return Outcome{r.status, r.out, r.err}; }
 
 void ExpectProcessFailures(const Program& p, const std::string& input,
@@ -237,7 +184,9 @@ void ExpectProcessFailures(const Program& p, const std::string& input,
   for (size_t limit : limits) {
     if (limit >= full.out.size()) continue;
     SCOPED_TRACE("output file limited to " + std::to_string(limit) + " bytes");
-    ExpectFailedRun(p, full, AsRun(RunWithFileLimit(p.name, input, limit)), limit);
+    spec.stdoutPath.clear();
+    spec.outputSizeLimit = limit;
+    ExpectFailedRun(p, full, AsRun(testing_support::RunProcess(spec)), limit);
   }
 }
 

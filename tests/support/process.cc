@@ -3,10 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -43,9 +47,11 @@ std::string ReadFile(const std::string& path) {
 
 using Clock = std::chrono::steady_clock;
 
+// 0 once the deadline has passed; a deadline of Clock::time_point::max()
+// gives the longest wait poll() takes.
 int MillisecondsLeft(Clock::time_point deadline) {
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+  return static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT_MAX));
 }
 
 // Reads what one poll finds on fd into *text. False at the end of the pipe or
@@ -66,6 +72,24 @@ void CloseFd(int* fd) {
   *fd = -1;
 }
 
+// The child's side of a start: the three streams in place, SIGPIPE at its
+// default as under a shell, then the program. Never returns.
+[[noreturn]] void ExecProgram(const std::string& path, char* const argv[], int in, int out,
+                              int err) {
+  if (in < 0 || out < 0 || err < 0) _exit(120);
+  signal(SIGPIPE, SIG_DFL);
+  dup2(in, 0);
+  dup2(out, 1);
+  dup2(err, 2);
+  execv(path.c_str(), argv);
+  _exit(121);
+}
+
+// Exit status, or 128 + the signal number, as a shell shows it.
+int ExitStatus(int wstatus) {
+  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
 }  // namespace
 
 std::string ProgramPath(const std::string& program) {
@@ -75,12 +99,15 @@ std::string ProgramPath(const std::string& program) {
 ProcessResult RunProcess(const ProcessSpec& spec) {
   std::string inPath = TempFile(spec.input);
   std::string outPath = TempFile("");
-  std::string errPath = TempFile("");
   std::string path = ProgramPath(spec.program);
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(path.c_str()));
+  argv.push_back(path.data());
   for (const std::string& a : spec.args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  // Standard error is a pipe, so that a limit on the output file size
+  // leaves the messages whole.
+  int errPipe[2];
+  if (pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -89,24 +116,27 @@ ProcessResult RunProcess(const ProcessSpec& spec) {
                                    : open(inPath.c_str(), O_RDONLY);
     const std::string& target = spec.stdoutPath.empty() ? outPath : spec.stdoutPath;
     int out = open(target.c_str(), O_WRONLY | O_TRUNC);
-    int err = open(errPath.c_str(), O_WRONLY | O_TRUNC);
-    if (in < 0 || out < 0 || err < 0) _exit(120);
-    signal(SIGPIPE, SIG_DFL);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    execv(path.c_str(), argv.data());
-    _exit(121);
+    if (spec.outputSizeLimit != ProcessSpec::kNoLimit) {
+      // A write past the limit fails with EFBIG instead of a signal.
+      signal(SIGXFSZ, SIG_IGN);
+      struct rlimit rl{static_cast<rlim_t>(spec.outputSizeLimit),
+                       static_cast<rlim_t>(spec.outputSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &rl);
+    }
+    ExecProgram(path, argv.data(), in, out, errPipe[1]);
   }
+  close(errPipe[1]);
+  ProcessResult result;
+  Clock::time_point never = Clock::time_point::max();
+  while (ReadSome(errPipe[0], &result.err, 65536, never)) {
+  }
+  close(errPipe[0]);
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
-  ProcessResult result;
-  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  result.status = ExitStatus(wstatus);
   result.out = ReadFile(outPath);
-  result.err = ReadFile(errPath);
   unlink(inPath.c_str());
   unlink(outPath.c_str());
-  unlink(errPath.c_str());
   return result;
 }
 
@@ -115,8 +145,10 @@ PipedProcess::PipedProcess(const Options& options) {
   // error return here, not a signal.
   signal(SIGPIPE, SIG_IGN);
   int inPipe[2] = {-1, -1}, outPipe[2] = {-1, -1}, errPipe[2] = {-1, -1};
-  if ((options.stdinPipe && pipe(inPipe) != 0) || (options.stdoutPipe && pipe(outPipe) != 0) ||
-      (options.stderrPipe && pipe(errPipe) != 0))
+  // Close-on-exec: the program keeps only the ends it gets as 0, 1 and 2.
+  if ((options.stdinPipe && pipe2(inPipe, O_CLOEXEC) != 0) ||
+      (options.stdoutPipe && pipe2(outPipe, O_CLOEXEC) != 0) ||
+      (options.stderrPipe && pipe2(errPipe, O_CLOEXEC) != 0))
     throw std::runtime_error("pipe failed");
   if (!options.stdinPipe) inPath_ = TempFile(options.input);
   if (!options.stdoutPipe) outPath_ = TempFile("");
@@ -129,15 +161,8 @@ PipedProcess::PipedProcess(const Options& options) {
     int in = options.stdinPipe ? inPipe[0] : open(inPath_.c_str(), O_RDONLY);
     int out = options.stdoutPipe ? outPipe[1] : open(outPath_.c_str(), O_WRONLY | O_TRUNC);
     int err = options.stderrPipe ? errPipe[1] : open(errPath_.c_str(), O_WRONLY | O_TRUNC);
-    if (in < 0 || out < 0 || err < 0) _exit(120);
-    signal(SIGPIPE, SIG_DFL);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
-      if (fd > 2) close(fd);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(121);
+    char* argv[] = {path.data(), nullptr};
+    ExecProgram(path, argv, in, out, err);
   }
   if (options.stdinPipe) {
     close(inPipe[0]);
@@ -187,17 +212,10 @@ std::string PipedProcess::ReadOutput(size_t n, int timeoutMs) {
 
 void PipedProcess::CloseOutput() { CloseFd(&outPipe_); }
 
-std::string PipedProcess::ReadErrorUntil(const std::string& want, int timeoutMs) {
+std::string PipedProcess::ReadError(int timeoutMs, const std::string& until) {
   Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (err_.find(want) == std::string::npos &&
+  while ((until.empty() || err_.find(until) == std::string::npos) &&
          ReadSome(errPipe_, &err_, 65536, deadline)) {
-  }
-  return err_;
-}
-
-std::string PipedProcess::ReadErrorToEnd(int timeoutMs) {
-  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (ReadSome(errPipe_, &err_, 65536, deadline)) {
   }
   return err_;
 }
@@ -209,7 +227,7 @@ int PipedProcess::Wait(int timeoutMs) {
   for (;;) {
     pid_t r = waitpid(pid_, &wstatus, WNOHANG);
     if (r == pid_) {
-      status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+      status = ExitStatus(wstatus);
       break;
     }
     if (MillisecondsLeft(deadline) == 0) {

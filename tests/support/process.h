@@ -15,6 +15,10 @@ struct ProcessSpec {
   std::string input;               // standard input bytes
   bool stdinIsDirectory = false;   // standard input a directory: reads fail
   std::string stdoutPath;          // when set, standard output goes here (/dev/full)
+  // When set, no file the program writes may grow past this many bytes
+  // (RLIMIT_FSIZE): the output write that would fails.
+  static constexpr size_t kNoLimit = static_cast<size_t>(-1);
+  size_t outputSizeLimit = kNoLimit;
 };
 
 struct ProcessResult {
@@ -56,11 +60,9 @@ class PipedProcess {
   std::string ReadOutput(size_t n, int timeoutMs);
   void CloseOutput();
 
-  // Reads from the error pipe until the text read holds `want`, the pipe
-  // ends or timeoutMs has passed; returns all it has read.
-  std::string ReadErrorUntil(const std::string& want, int timeoutMs);
-  // Reads from the error pipe until it ends or timeoutMs has passed.
-  std::string ReadErrorToEnd(int timeoutMs);
+  // Reads from the error pipe until the text read holds `until` (when one is
+  // given), the pipe ends or timeoutMs has passed; returns all read so far.
+  std::string ReadError(int timeoutMs, const std::string& until = "");
 
   // Waits up to timeoutMs for the program to end, kills it after that.
   // Returns the exit status, 128 + the signal number, or -1 when it had to be
